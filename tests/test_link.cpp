@@ -37,7 +37,8 @@ QString joinedFields(int count)
 }
 
 // What goes on the line before the next command. Every reply of the unit
-// ends in "late", 300 ms after the rest of it; a read-out's lines take 2 s.
+// ends in "late", 300 ms after the rest of it; a read-out's lines take 2 s,
+// with a pause of 600 ms 1.8 s in.
 enum earlierStep {
     wholeStatus,      // takes "ok" and ends in 250 ms of silence, 50 ms before "late"
     cancelledStatus,  // cancelled at its first byte
@@ -45,6 +46,7 @@ enum earlierStep {
     cancelledReadout, // cancelled at its first line
     cancelledInWait,  // cancelled in its wait for a quiet line, once the read-out's lines are out
     readoutUnderway,  // no exchange: the unit is 200 bytes into the read-out, 1.6 s after it began
+    readoutPausing,   // no exchange: the unit has begun its pause in the read-out
     load              // the unit closes it with the row's final answer
 };
 
@@ -490,10 +492,12 @@ void LinkTest::nextCommandAfterAnUnfinishedReply_data()
     QTest::newRow("after a time-out: the rest is dropped first") << steps{timedOutStatus} << ok << waited;
     QTest::newRow("after a cancel, then a whole reply: at once")
         << steps{cancelledStatus, wholeStatus} << ok << atOnce;
-    QTest::newRow("after a cancel in the wait: counted from the last byte dropped")
+    QTest::newRow("after a cancel in the wait: the next one hears the line out too")
         << steps{cancelledReadout, cancelledInWait} << ok << waited;
     QTest::newRow("over 1.5 s after a cancel, the rest still coming: dropped")
         << steps{cancelledReadout, readoutUnderway} << ok << waited;
+    QTest::newRow("over 1.5 s after a cancel, the rest pausing 600 ms at that moment: dropped")
+        << steps{cancelledReadout, readoutPausing} << ok << waited;
     QTest::newRow("after a load: at once") << steps{load} << ok << atOnce;
     QTest::newRow("after a load refused with ER: at once") << steps{load} << QByteArray("ER") << atOnce;
     QTest::newRow("after a load answered O alone: at once") << steps{load} << QByteArray("O") << atOnce;
@@ -509,6 +513,7 @@ void LinkTest::nextCommandAfterAnUnfinishedReply()
     QVERIFY(unit.mapAs(QStringLiteral("COM3")));
     unit.setPaced(true);
     unit.setPauseBefore("late", 300);
+    unit.setPauseBefore("f45\r\n", 600);
     unit.setStatusReply("ok\r\nlate\r\n");
     unit.setReadoutReply(readoutLines(50) + "late\r\n");
     unit.setFinalAnswer(finalAnswer + "late\r\n");
@@ -587,6 +592,10 @@ void LinkTest::takeStep(int step, simUnit &unit, QByteArray &commands)
     case readoutUnderway:
         QVERIFY2(QTest::qWaitFor([&] { return unit.sentCount() >= 200; }, 5000),
                  "the read-out never got 200 bytes out");
+        break;
+    case readoutPausing:
+        QVERIFY2(QTest::qWaitFor([&] { return unit.sentCount() >= readoutLines(45).size(); }, 5000),
+                 "the read-out never reached its pause");
         break;
     case load: {
         linkSettings settings;

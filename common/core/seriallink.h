@@ -1,5 +1,7 @@
 #pragma once
 
+#include "unfinishedreply.h"
+
 #include <QSerialPort>
 #include <QString>
 #include <chrono>
@@ -44,11 +46,11 @@ public:
     // is a lost line.
     bool writeByte(char byte);
     // The five command bytes '!', a, b, CR, LF, one write each. After an
-    // exchange on this port that ended before the unit's reply did, the rest
-    // of that reply is dropped first, until the line has been quiet for as
-    // long as a reply's end takes; a line that stays busy for longer than
-    // the longest reply is lost. Closing the port before replyComplete()
-    // leaves the reply unfinished for the next exchange.
+    // exchange on this line that ended before the unit's reply did, the rest
+    // of that reply is dropped first, until this exchange has heard the line
+    // quiet for as long as a reply's end takes; a line that stays busy for
+    // longer than the longest reply is lost. Closing the port before
+    // replyComplete() leaves the reply unfinished for the next exchange.
     bool writeCommand(char a, char b);
     // The exchange has the unit's whole reply: the next one on this port
     // sends its command at once.
@@ -93,12 +95,11 @@ private:
 
     std::unique_ptr<QSerialPort> port;
     QString device; // the path opened, for the diagnostics
-    QString line;   // the device as one line to a unit
     int readWaitMs = 0;
     lineClock::duration byteTime{}; // one byte with its start and stop bits
     lineClock::time_point lineFree; // when the last byte written is off the line
     std::function<bool()> interrupted;
     bool lost = false;
     bool interruptSeen = false;
-    bool replyOutstanding = false; // a command went out and its reply is not all in
+    unfinishedReply reply;
 };

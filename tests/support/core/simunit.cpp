@@ -150,8 +150,7 @@ void simUnit::setPaced(bool isPaced)
 void simUnit::setPauseBefore(const QByteArray &text, int ms)
 {
     QMutexLocker lock(&mutex);
-    pauseBefore = text;
-    pauseMs = ms;
+    pauses.insert(text, ms);
 }
 
 void simUnit::setAnswerDelay(int ms)
@@ -341,15 +340,15 @@ void simUnit::backToCommands()
 void simUnit::send(const QByteArray &bytes)
 {
     int goneAfter = 0;
-    qsizetype pauseAt = -1;
-    int pauseFor = 0;
+    QHash<qsizetype, int> pausesAt; // ms before the byte at a position
     int delay = 0;
     {
         QMutexLocker lock(&mutex);
         goneAfter = vanishAfter;
-        if (!pauseBefore.isEmpty())
-            pauseAt = bytes.indexOf(pauseBefore);
-        pauseFor = pauseMs;
+        for (auto pause = pauses.cbegin(); pause != pauses.cend(); ++pause) {
+            if (const qsizetype at = bytes.indexOf(pause.key()); at >= 0)
+                pausesAt.insert(at, pause.value());
+        }
         std::swap(delay, delayBeforeReply);
     }
     // Counted from the end of the byte answered, as the unit heard it.
@@ -362,8 +361,8 @@ void simUnit::send(const QByteArray &bytes)
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         if (vanished || stopping) // a unit being taken down answers no more
             return;
-        if (i == pauseAt)
-            pauseUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(pauseFor));
+        if (pausesAt.contains(i))
+            pauseUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(pausesAt.value(i)));
         const char byte = bytes[i];
         const auto due = paceOneByte(ready);
         while (!stopping && ::write(leader, &byte, 1) != 1) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QMutex>
 #include <QString>
 #include <QWaitCondition>
@@ -50,7 +51,8 @@ public:
     void setRememberLoads(bool remember);
     // Moves every byte, both ways, at the pace of a 1200 baud line.
     void setPaced(bool paced);
-    // Pauses ms once in every reply, before the first text in it.
+    // Pauses ms once in every reply, before the first text in it; each
+    // text keeps its own pause.
     void setPauseBefore(const QByteArray &text, int ms);
     // Waits ms between the last byte of a record or of a read-out or status
     // command off the line and the unit's answer to it.
@@ -136,8 +138,7 @@ private:
     bool silent = false;
     bool rememberLoads = false;
     bool paced = false;
-    QByteArray pauseBefore;
-    int pauseMs = 0;
+    QHash<QByteArray, int> pauses; // ms before a text
     int answerDelayMs = 0;
     int delayBeforeReply = 0; // the answer delay, owed by the reply about to go
     int bytesSent = 0;
