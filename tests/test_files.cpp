@@ -174,6 +174,8 @@ void FilesTest::writesOnlyWhatReadsBack_data()
     QTest::newRow("LF inside") << QStringList{"Gate\nNorth", "x"} << old << 0 << Why::lineBreak << "";
     QTest::newRow("CR inside reads as ---") << QStringList{"a", "--\r-"} << old << 1 << Why::lineBreak << "";
     QTest::newRow("end line") << QStringList{"a", "---", "b"} << old << 1 << Why::endLine << "";
+    QTest::newRow("starts like the end line") << QStringList{"---x", "Peña"} << old << 1 << missing
+                                              << "\"ñ\" (U+00F1)";
     // Code page bytes that are valid UTF-8 (0xC3 0xA9) would open as another letter.
     QTest::newRow("reads as UTF-8") << QStringList{"x", "Ă©"} << old << 1 << Why::readsOtherwise << "é";
     QTest::newRow("starts like a UTF-8 mark") << QStringList{"ď»żx"} << old << 0 << Why::readsOtherwise << "x";
@@ -295,8 +297,8 @@ void FilesTest::lineEnds_data()
     QTest::newRow("UTF-8, a mark in a line") << QByteArray("\xEF\xBB\xBF" "a\r\n\xEF\xBB\xBF" "b\r\n")
                                              << QStringList{"a", QStringLiteral("\uFEFFb")};
     // Valid UTF-8 without a mark at the start: the later one is text.
-    QTest::newRow("mark after the start") << QByteArray("a\r\n\xEF\xBB\xBF\r\n")
-                                          << QStringList{"a", QStringLiteral("\uFEFF")};
+    QTest::newRow("mark after the start") << QByteArray("\xC3\xA1\r\n\xEF\xBB\xBF\r\n")
+                                          << QStringList{"\u00E1", QStringLiteral("\uFEFF")};
     // A unit holding 0x0A inside a letter ("Ċ" is 0A 01 in UTF-16 LE, "Ā" and U+0A41 are 01 00 0A 41
     // in UTF-16 BE) ends no line.
     QTest::newRow("UTF-16 LE with its mark") << utf16(u"Kő Ċ\r\n---\r\n", false)
@@ -309,6 +311,16 @@ void FilesTest::lineEnds_data()
     QTest::newRow("every code page letter above 0x7F")
         << "\xC3\xA9\r\n" + codePageLetters() + "\r\n"
         << QStringList{"Ă©", QStringDecoder("windows-1250").decode(codePageLetters())};
+    // Valid UTF-8 too, but read so they give letters the code page lacks (D3 A3 is "ӣ").
+    QTest::newRow("code page capitals side by side") << QByteArray("P\xD3\xA3NOC\r\nN\xCD\x8E" "E \xDA\x8E\r\n")
+                                                     << QStringList{"PÓŁNOC", "NÍŽE ÚŽ"};
+    QTest::newRow("UTF-8 with a letter the code page lacks") << QByteArray("Pe\xC3\xB1" "a \xC5\x91\r\n")
+                                                             << QStringList{"Peña ő"};
+    // With LF alone a line can end inside a UTF-8 letter ("ó" is F3): no letter to be continued.
+    QTest::newRow("a line ends in ó, LF ends") << QByteArray("\xC3\xA9\nPince ajt\xF3\n")
+                                                << QStringList{"Ă©", "Pince ajtó"};
+    QTest::newRow("a line ends in ó, no final LF") << QByteArray("\xC3\xA9\nPince ajt\xF3")
+                                                    << QStringList{"Ă©", "Pince ajtó"};
     QTest::newRow("a NUL byte: damaged") << QByteArray("a\r\nb\0c\r\n", 8) << QStringList{QString()};
     QTest::newRow("UTF-16 without a mark: damaged") << QByteArray("a\0\r\0\n\0", 6) << QStringList{QString()};
     // The cut falls inside "ő": its first byte must not spoil the next line.

@@ -389,6 +389,9 @@ void Model1WindowTest::saveRefusesWhatTheFileCannotHold_data()
         << true << "riaszto_stop" << "Riasztas vege 1\U0001F525"
         << "The field \"Folyamatos riasztás leállítása:\" ends in half a letter, the rest cut off by the field's "
            "length, which a parameter file cannot hold. Change the field and save again.";
+    QTest::newRow("reads back as another letter")
+        << true << "riaszto_stop" << "Ă©"
+        << "The field \"Folyamatos riasztás leállítása:\" would come back from the file as \"é\".";
 }
 
 void Model1WindowTest::saveRefusesWhatTheFileCannotHold()
@@ -469,6 +472,7 @@ void Model1WindowTest::filesFromOtherEditors()
     QFETCH(QString, field);
     QFETCH(QString, inFile);
     QFETCH(QString, shown);
+    QFETCH(QString, refused);
     MainWindow window;
     // Lines the window keeps as they are: its fixed fields' values, max_sms within its length.
     QStringList lines = fileLines({"0", "1", "0"});
@@ -497,7 +501,13 @@ void Model1WindowTest::filesFromOtherEditors()
     // Saved back, every field, tick and radio line as the program writes them.
     const QString saved = folder->filePath(QStringLiteral("saved.rvo"));
     answerFileDialog(saved);
-    QCOMPARE(closingBoxes([&] { window.save(); }).value(0).text, QStringLiteral("Sikeres mentés."));
+    const QString saveBox = closingBoxes([&] { window.save(); }).value(0).text;
+    if (!refused.isEmpty()) {
+        QVERIFY2(saveBox.contains(QStringLiteral("holds the letter ") + refused), qPrintable(saveBox));
+        QVERIFY(!QFile::exists(saved));
+        return;
+    }
+    QCOMPARE(saveBox, QStringLiteral("Sikeres mentés."));
     lines[index] = shown;
     QFile back(saved);
     QVERIFY(back.open(QIODevice::ReadOnly));

@@ -199,6 +199,7 @@ void WindowFilesTest::filesFromOtherEditors()
     QFETCH(QString, field);
     QFETCH(QString, inFile);
     QFETCH(QString, shown);
+    QFETCH(QString, refused);
     MainWindow window;
     auto *edit = window.findChild<QLineEdit *>(field);
     QStringList lines = filledFormLines();
@@ -223,7 +224,13 @@ void WindowFilesTest::filesFromOtherEditors()
     // Saved back, every field and tick as the program writes them.
     const QString saved = folder.absoluteFilePath(QStringLiteral("saved.vrk"));
     answerFileDialog(saved);
-    QCOMPARE(closingBoxes([&] { window.save(); }).value(0).text, QStringLiteral("Save was successful."));
+    const QString saveBox = closingBoxes([&] { window.save(); }).value(0).text;
+    if (!refused.isEmpty()) {
+        QVERIFY2(saveBox.contains(QStringLiteral("holds the letter ") + refused), qPrintable(saveBox));
+        QVERIFY(!QFile::exists(saved));
+        return;
+    }
+    QCOMPARE(saveBox, QStringLiteral("Save was successful."));
     lines[index] = shown;
     QFile file(saved);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -282,6 +289,10 @@ void WindowFilesTest::failedSaveKeepsEverything_data()
         << "kept.vrk" << true << "riaszto_stop" << "Riasztas vege 1\U0001F525"
         << "The field \"Riasztás leállítása:\" ends in half a letter, the rest cut off by the field's length, which "
            "a parameter file cannot hold. Change the field and save again.";
+    // Code page bytes that are valid UTF-8 (0xC3 0xA9).
+    QTest::newRow("reads back as another letter")
+        << "kept.vrk" << true << "riaszto_stop" << "Ă©"
+        << "The field \"Riasztás leállítása:\" would come back from the file as \"é\". Change the field and save again.";
 }
 
 void WindowFilesTest::failedSaveKeepsEverything()

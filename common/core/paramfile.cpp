@@ -10,6 +10,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -115,29 +116,18 @@ QString withoutCR(QStringDecoder &decoder, const QByteArray &line)
     return text.remove(QLatin1Char('\r'));
 }
 
-// A file without a mark is UTF-8 when every line is valid UTF-8 and some
-// byte is beyond ASCII. In the code page a letter above 0x7F would have to
-// be followed by just the right punctuation for that, for every such letter.
-encoding unmarkedEncoding(const QList<QByteArray> &lines)
+// The first letter of text (one code point: two units for a surrogate pair)
+// that test holds for; empty when none.
+QStringView firstLetter(QStringView text, const std::function<bool(QStringView)> &test)
 {
-    bool beyondAscii = false;
-    for (const QByteArray &line : lines) {
-        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        // The error is known only once the line is converted.
-        [[maybe_unused]] const QString text = utf8.decode(line);
-        if (utf8.hasError())
-            return encoding::codePage;
-        beyondAscii = beyondAscii || std::any_of(line.cbegin(), line.cend(), [](char byte) { return byte & 0x80; });
+    for (qsizetype i = 0; i < text.size();) {
+        const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const QStringView letter = text.mid(i, pair ? 2 : 1);
+        if (test(letter))
+            return letter;
+        i += letter.size();
     }
-    return beyondAscii ? encoding::utf8 : encoding::codePage;
-}
-
-// One code point of text at index: two units for a surrogate pair.
-qsizetype codePointLength(QStringView text, qsizetype index)
-{
-    const bool pair = text.at(index).isHighSurrogate() && index + 1 < text.size()
-                      && text.at(index + 1).isLowSurrogate();
-    return pair ? 2 : 1;
+    return {};
 }
 
 // Whether the file can hold the letter: the code page has it, and it is not
@@ -150,16 +140,37 @@ bool writable(QStringView letter)
     return !encoder.hasError() && letter != QStringView(u"\0", 1);
 }
 
+// A printable letter beyond ASCII that the code page holds.
+bool codePageLetter(QStringView letter)
+{
+    return letter.front().unicode() > 0x7F && letter.front().isPrint() && writable(letter);
+}
+
+// A file without a mark is UTF-8 when every line is valid UTF-8 and some
+// letter it reads as beyond ASCII is one the code page holds, as a parameter
+// file's letters are. Code page capitals side by side can be valid UTF-8
+// ("ÓŁ" is D3 A3), but read so they give a letter from another script.
+encoding unmarkedEncoding(const QList<QByteArray> &lines)
+{
+    bool letterSeen = false;
+    for (const QByteArray &line : lines) {
+        // Stateless: a line ending inside a letter is an error, not a letter to be continued.
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        const QString text = utf8.decode(line);
+        if (utf8.hasError())
+            return encoding::codePage;
+        letterSeen = letterSeen || !firstLetter(text, codePageLetter).isEmpty();
+    }
+    return letterSeen ? encoding::utf8 : encoding::codePage;
+}
+
 // The first letter of text that the file cannot hold.
 std::optional<char32_t> firstMissing(QStringView text)
 {
-    for (qsizetype i = 0; i < text.size();) {
-        const QStringView letter = text.mid(i, codePointLength(text, i));
-        if (!writable(letter))
-            return letter.size() == 2 ? QChar::surrogateToUcs4(letter[0], letter[1]) : letter[0].unicode();
-        i += letter.size();
-    }
-    return std::nullopt;
+    const QStringView letter = firstLetter(text, [](QStringView each) { return !writable(each); });
+    if (letter.isEmpty())
+        return std::nullopt;
+    return letter.size() == 2 ? QChar::surrogateToUcs4(letter[0], letter[1]) : letter[0].unicode();
 }
 
 // What in a text keeps it from coming back out of a file, in the user's terms.
