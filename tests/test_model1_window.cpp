@@ -326,12 +326,14 @@ void Model1WindowTest::saveWritesFixedNameAndRadios()
     edit(window, "rb")->setText(QStringLiteral("+"));
     radio(window, "r2")->setChecked(true);
     window.findChild<QCheckBox *>("checkBox_9")->setChecked(true);
-    const QString path = folder->filePath(QStringLiteral("one.rvo"));
-    answerFileDialog(path);
+    // A name typed without an extension gets the file type's.
+    answerFileDialog(folder->filePath(QStringLiteral("one")));
     const QList<BoxSeen> seen = closingBoxes([&] { window.save(); });
     QCOMPARE(seen.size(), 1);
     QCOMPARE(seen.at(0).title, QStringLiteral("Save"));
     QCOMPARE(seen.at(0).text, QStringLiteral("Sikeres mentés."));
+    const QString path = folder->filePath(QStringLiteral("one.rvo"));
+    QCOMPARE(statusTexts(window).at(0), QStringLiteral("one.rvo"));
 
     const QStringList lines = readLines(path);
     QCOMPARE(lines.size(), 54);

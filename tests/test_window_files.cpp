@@ -72,6 +72,8 @@ private slots:
     void filesFromOtherEditors_data();
     void filesFromOtherEditors();
     void savingKeepsRecordText();
+    void typedNameGetsTheExtension_data();
+    void typedNameGetsTheExtension();
     void failedSaveKeepsEverything_data();
     void failedSaveKeepsEverything();
     void defaultsFileFillsFormAndStatusBar();
@@ -244,6 +246,42 @@ void WindowFilesTest::savingKeepsRecordText()
     answerFileDialog(folder.absoluteFilePath(QStringLiteral("keep.vrk")));
     closingBoxes([&] { window.save(); });
     QCOMPARE(window.currentSettings().frameText, QStringLiteral("a|b|"));
+}
+
+void WindowFilesTest::typedNameGetsTheExtension_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<bool>("oldFile"); // a file of the saved name was there before
+
+    QTest::newRow("no extension") << "site42" << "site42.vrk" << false;
+    QTest::newRow("no extension, that file there: the question names it") << "site42" << "site42.vrk" << true;
+    QTest::newRow("another extension, kept") << "site42.txt" << "site42.txt" << false;
+}
+
+void WindowFilesTest::typedNameGetsTheExtension()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    QFETCH(bool, oldFile);
+    const QString path = folder.absoluteFilePath(saved);
+    const QByteArray old = fileBytes(sampleForm());
+    if (oldFile)
+        writeFile(path, old);
+    MainWindow window;
+
+    answerFileDialog(folder.absoluteFilePath(typed));
+    const QList<BoxSeen> seen = closingBoxes([&] { window.save(); });
+    QCOMPARE(seen.size(), oldFile ? 2 : 1);
+    if (oldFile)
+        QVERIFY2(seen.first().text.contains(saved), qPrintable(seen.first().text));
+    QCOMPARE(seen.last().text, QStringLiteral("Save was successful."));
+    QCOMPARE(folder.entryList(QDir::Files), QStringList{saved});
+    QCOMPARE(statusLabel(window, 0)->text(), saved);
+    QCOMPARE(window.currentSettings().filePath, path);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY2(file.readAll() != old, "the file was not written");
 }
 
 void WindowFilesTest::failedSaveKeepsEverything_data()

@@ -25,6 +25,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QStatusBar>
 
@@ -214,7 +215,13 @@ void paramWindow::checkInput(const inputRules::table &rules)
 
 QString paramWindow::askSavePath(const QString &filter)
 {
-    return QFileDialog::getSaveFileName(this, tr("Save File"), QStringLiteral("."), filter);
+    QFileDialog dialog(this, tr("Save File"), QStringLiteral("."), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // As the Windows dialog does, a name typed without an extension gets the
+    // filter's: the open dialog would not list the file otherwise.
+    static const QRegularExpression extension(QStringLiteral("\\*\\.(\\w+)"));
+    dialog.setDefaultSuffix(extension.match(filter).captured(1));
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 void paramWindow::writeParamFile(const QString &path, const QString &successText)

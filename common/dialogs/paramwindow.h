@@ -97,7 +97,8 @@ protected:
     // Fields the user cannot edit keep their present texts as fixed texts.
     void keepFixedTexts(const QList<QLineEdit *> &edits);
 
-    // The save dialog's chosen path, empty when cancelled.
+    // The save dialog's chosen path, empty when cancelled; a name typed
+    // without an extension gets the filter's ("*.vrk").
     QString askSavePath(const QString &filter);
     // Writes the form to path without harming an old file on failure; on
     // success the path becomes the window's file and successText is shown.
