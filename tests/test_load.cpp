@@ -57,11 +57,22 @@ QDialogButtonBox *buttons(const dload &dialog)
     return dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
 }
 
-// Waits until the worker's outcome is on show.
-bool completed(const dload &dialog)
+// Waits until the worker's outcome is on show. Once the unit has taken a
+// whole record and the program has read all the unit sent, no byte is to
+// come: the outcome is due then, not a read wait later. The short bound must
+// outlast the read wait of a test whose unit answers fewer than two bytes.
+bool completed(const dload &dialog, const simUnit &unit)
 {
-    return QTest::qWaitFor([&dialog] { return buttons(dialog)->isEnabled(); }, 15000);
+    const auto shown = [&dialog] { return buttons(dialog)->isEnabled(); };
+    const auto answered = [&unit] {
+        return unit.loadsCompleted() > 0 && unit.waitingForProgram() == 0;
+    };
+    return QTest::qWaitFor([&] { return shown() || answered(); }, 15000)
+           && QTest::qWaitFor(shown, 2000);
 }
+
+const char noOutcome[] = "no outcome on show within 15 s, or within 2 s of the program "
+                         "reading the unit's last byte";
 
 } // namespace
 
@@ -111,7 +122,7 @@ void LoadTest::sendsRecordLines()
     settings.dlSep = separator;
 
     dload dialog(settings, nullptr);
-    QVERIFY(completed(dialog));
+    QVERIFY2(completed(dialog, unit), noOutcome);
 
     QCOMPARE(message(dialog), successText);
     QCOMPARE(unit.received(), "!WR\r\n" + lines);
@@ -159,7 +170,7 @@ void LoadTest::outcome()
     debugCapture log;
 
     dload dialog(loadSettings(QStringLiteral("f0|f1|")), nullptr, shortWaitMs);
-    QVERIFY(completed(dialog));
+    QVERIFY2(completed(dialog, unit), noOutcome);
 
     QCOMPARE(message(dialog), success ? successText : failureText);
     QCOMPARE(log.lines(), diagnostics);
@@ -179,7 +190,7 @@ void LoadTest::portFailure()
     settings.port = QStringLiteral("COM9");
 
     dload dialog(settings, nullptr);
-    QVERIFY(completed(dialog));
+    QVERIFY2(completed(dialog, unit), noOutcome);
 
     QCOMPARE(message(dialog), failureText);
     QCOMPARE(log.lines().value(0), QStringLiteral("unable to open comport"));
@@ -204,7 +215,7 @@ void LoadTest::lostLineFails()
     debugCapture log;
 
     dload dialog(loadSettings(record43()), nullptr);
-    QVERIFY(completed(dialog));
+    QVERIFY2(completed(dialog, unit), noOutcome);
 
     QVERIFY(unit.hasVanished());
     QCOMPARE(message(dialog), failureText);
@@ -238,7 +249,7 @@ void LoadTest::successClosesItself()
     dload dialog(loadSettings(record43()), nullptr);
     QSignalSpy accepted(&dialog, &QDialog::accepted);
     dialog.show();
-    QVERIFY(completed(dialog));
+    QVERIFY2(completed(dialog, unit), noOutcome);
     QCOMPARE(accepted.count(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(accepted.count(), 1, 5000);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -251,7 +262,7 @@ void LoadTest::okClosesAfterFailure()
     unit.setFinalAnswer("KK");
     dload dialog(loadSettings(record43()), nullptr);
     dialog.show();
-    QVERIFY(completed(dialog));
+    QVERIFY2(completed(dialog, unit), noOutcome);
     QTest::mouseClick(buttons(dialog)->button(QDialogButtonBox::Ok), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -274,7 +285,7 @@ void LoadTest::escapeStopsWorker()
     unit.setSilent(false);
     unit.clearReceived();
     dload again(loadSettings(record43()), nullptr);
-    QVERIFY(completed(again));
+    QVERIFY2(completed(again, unit), noOutcome);
     QCOMPARE(message(again), successText);
     QCOMPARE(unit.loadsCompleted(), 1);
 }
@@ -313,7 +324,7 @@ void LoadTest::cancelStopsTheSendingAndKeepsTheOldRecord()
     QCOMPARE(reply.text, QStringLiteral("old"));
     unit.setPaced(false);
     dload again(loadSettings(record), nullptr);
-    QVERIFY(completed(again));
+    QVERIFY2(completed(again, unit), noOutcome);
     QCOMPARE(message(again), successText);
     QCOMPARE(unit.loadsCompleted(), 1);
 }
@@ -325,7 +336,7 @@ void LoadTest::loadedRecordReadsBack()
     unit.setRememberLoads(true);
     unit.setRecordLines(5);
     dload dialog(loadSettings(QStringLiteral("+3630|+5|-3|x+|")), nullptr);
-    QVERIFY(completed(dialog));
+    QVERIFY2(completed(dialog, unit), noOutcome);
     QCOMPARE(message(dialog), successText);
 
     // A unit gives a field's leading '+' back in the first field only.
