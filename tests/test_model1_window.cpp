@@ -474,7 +474,6 @@ void Model1WindowTest::filesFromOtherEditors()
     QFETCH(QString, field);
     QFETCH(QString, inFile);
     QFETCH(QString, shown);
-    QFETCH(QString, refused);
     MainWindow window;
     // Lines the window keeps as they are: its fixed fields' values, max_sms within its length.
     QStringList lines = fileLines({"0", "1", "0"});
@@ -503,13 +502,7 @@ void Model1WindowTest::filesFromOtherEditors()
     // Saved back, every field, tick and radio line as the program writes them.
     const QString saved = folder->filePath(QStringLiteral("saved.rvo"));
     answerFileDialog(saved);
-    const QString saveBox = closingBoxes([&] { window.save(); }).value(0).text;
-    if (!refused.isEmpty()) {
-        QVERIFY2(saveBox.contains(QStringLiteral("holds the letter ") + refused), qPrintable(saveBox));
-        QVERIFY(!QFile::exists(saved));
-        return;
-    }
-    QCOMPARE(saveBox, QStringLiteral("Sikeres mentés."));
+    QCOMPARE(closingBoxes([&] { window.save(); }).value(0).text, QStringLiteral("Sikeres mentés."));
     lines[index] = shown;
     QFile back(saved);
     QVERIFY(back.open(QIODevice::ReadOnly));

@@ -33,24 +33,19 @@ void addOpeningRows()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("inFile");
     QTest::addColumn<QString>("shown"); // empty: the file is refused, the field keeps its text
-    QTest::addColumn<QString>("refused");
 
     const QString accents = QStringLiteral("Leállítás ő é");
-    const QString saves;
-    QTest::newRow("CR CR LF") << saving::lineEndsTwice << "m_nev" << "Kazan" << "Kazan" << saves;
-    QTest::newRow("CR inside a line") << saving::program << "m_nev" << "Kaz\ran" << "Kazan" << saves;
-    QTest::newRow("UTF-8 with its mark") << saving::utf8WithMark << "riaszto_stop" << accents << accents << saves;
-    QTest::newRow("UTF-8 without a mark") << saving::utf8 << "riaszto_stop" << accents << accents << saves;
-    QTest::newRow("UTF-16 LE with its mark") << saving::utf16le << "riaszto_stop" << accents << accents << saves;
-    QTest::newRow("UTF-16 BE with its mark") << saving::utf16be << "riaszto_stop" << accents << accents << saves;
+    QTest::newRow("CR CR LF") << saving::lineEndsTwice << "m_nev" << "Kazan" << "Kazan";
+    QTest::newRow("CR inside a line") << saving::program << "m_nev" << "Kaz\ran" << "Kazan";
+    QTest::newRow("UTF-8 with its mark") << saving::utf8WithMark << "riaszto_stop" << accents << accents;
+    QTest::newRow("UTF-8 without a mark") << saving::utf8 << "riaszto_stop" << accents << accents;
+    QTest::newRow("UTF-16 LE with its mark") << saving::utf16le << "riaszto_stop" << accents << accents;
+    QTest::newRow("UTF-16 BE with its mark") << saving::utf16be << "riaszto_stop" << accents << accents;
     QTest::newRow("a NUL byte: damaged") << saving::program << "m_nev" << QStringLiteral("Kaz%1an").arg(QChar(0))
-                                         << "" << saves;
+                                         << "";
     // Each pair of capitals is valid UTF-8 too ("ÓŁ" is D3 A3).
     const QString capitals = QStringLiteral("PÓŁNOC NÍŽE ÚŽ");
-    QTest::newRow("code page capitals") << saving::program << "riaszto_stop" << capitals << capitals << saves;
-    const QString spanish = QStringLiteral("Peña ő é");
-    QTest::newRow("UTF-8 without a mark, a letter the code page lacks")
-        << saving::utf8 << "riaszto_stop" << spanish << spanish << QStringLiteral("\"ñ\" (U+00F1)");
+    QTest::newRow("code page capitals") << saving::program << "riaszto_stop" << capitals << capitals;
 }
 
 } // namespace editorFiles

@@ -19,9 +19,8 @@ enum class saving {
 QByteArray bytes(const QStringList &lines, saving how);
 
 // A window test's rows, the same in both programs: how a file was saved, the
-// field (object name) whose line the test sets, that line, what the field
-// shows once the file is open (a file that is refused shows nothing) and the
-// letter a save of it then names as one the file cannot hold (none: it saves).
+// field (object name) whose line the test sets, that line, and what the
+// field shows once the file is open; a file that is refused shows nothing.
 void addOpeningRows();
 
 } // namespace editorFiles
