@@ -7,8 +7,11 @@
 #include "simunit.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QTest>
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <fcntl.h>
 #include <termios.h>
@@ -38,7 +41,7 @@ QString joinedFields(int count)
 
 // What goes on the line before the next command. Every reply of the unit
 // ends in "late", 300 ms after the rest of it; a read-out's lines take 2 s,
-// with a pause of 600 ms 1.8 s in.
+// with a pause of 1.3 s 1.8 s in.
 enum earlierStep {
     wholeStatus,      // takes "ok" and ends in 250 ms of silence, 50 ms before "late"
     cancelledStatus,  // cancelled at its first byte
@@ -46,9 +49,15 @@ enum earlierStep {
     cancelledReadout, // cancelled at its first line
     cancelledInWait,  // cancelled in its wait for a quiet line, once the read-out's lines are out
     readoutUnderway,  // no exchange: the unit is 200 bytes into the read-out, 1.6 s after it began
-    readoutPausing,   // no exchange: the unit has begun its pause in the read-out
+    readoutPausing,   // no exchange: the unit has begun its 1.3 s pause in the read-out
+    nodeChanged,      // no exchange: the device node's metadata changes (a chmod to its own mode)
     load              // the unit closes it with the row's final answer
 };
+
+bool sendsCommand(int step)
+{
+    return step != cancelledInWait && step != readoutUnderway && step != readoutPausing && step != nodeChanged;
+}
 
 } // namespace
 
@@ -79,12 +88,15 @@ private slots:
     void readoutOpenFailure();
     void statusCollection_data();
     void statusCollection();
+    void readWaitCountsFromTheCommandsEnd();
     void nextCommandAfterAnUnfinishedReply_data();
     void nextCommandAfterAnUnfinishedReply();
     void restTakenInBeforeTheCommandIsDropped();
 
 private:
     void takeStep(int step, simUnit &unit, QByteArray &commands);
+    void statusReleasingTheRest(simUnit &unit, deviceExchange::Reply &reply);
+    void statusFromAnotherProgram(simUnit &unit, deviceExchange::Reply &reply);
 };
 
 void LinkTest::devicePathResolution_data()
@@ -431,55 +443,72 @@ void LinkTest::readoutOpenFailure()
 void LinkTest::statusCollection_data()
 {
     QTest::addColumn<QByteArray>("reply");
-    QTest::addColumn<int>("answerDelayMs"); // from the command's end on the line
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("outcome");
 
     const int received = deviceExchange::Received;
     const int cut = deviceExchange::CutInLine;
     const QByteArray status = "\"Op\" 00011 00001 T1:21.5C T2:-3.0C 00001 0 23,0\r\n";
-    QTest::newRow("CR LF kept but the last byte") << status << 0 << QString::fromLatin1(status.chopped(1)) << received;
-    QTest::newRow("8-bit, cut") << QByteArray("\xE1\xFF!") << 0 << QString::fromLatin1("\xE1\xFF") << cut;
-    QTest::newRow("ends in CR") << QByteArray("ok\r") << 0 << "ok" << received;
+    QTest::newRow("CR LF kept but the last byte") << status << QString::fromLatin1(status.chopped(1)) << received;
+    QTest::newRow("8-bit, cut") << QByteArray("\xE1\xFF!") << QString::fromLatin1("\xE1\xFF") << cut;
+    QTest::newRow("ends in CR") << QByteArray("ok\r") << "ok" << received;
     QTest::newRow("cut inside the signal item")
-        << status.left(status.indexOf(',')) << 0 << "\"Op\" 00011 00001 T1:21.5C T2:-3.0C 00001 0 2" << cut;
-    QTest::newRow("one byte, cut") << QByteArray("x") << 0 << "" << cut;
-    QTest::newRow("silent") << QByteArray() << 0 << "" << received;
-    // The first byte is through 196 ms after the command's last one left, within
-    // the 200 ms wait, yet over 4 ms past the wait counted from the read's call.
-    QTest::newRow("answer at the end of the wait") << QByteArray("ok\r\n") << 185 << "ok\r" << received;
+        << status.left(status.indexOf(',')) << "\"Op\" 00011 00001 T1:21.5C T2:-3.0C 00001 0 2" << cut;
+    QTest::newRow("one byte, cut") << QByteArray("x") << "" << cut;
+    QTest::newRow("silent") << QByteArray() << "" << received;
 }
 
 void LinkTest::statusCollection()
 {
     QFETCH(QByteArray, reply);
-    QFETCH(int, answerDelayMs);
     QFETCH(QString, text);
     QFETCH(int, outcome);
     simUnit unit;
     QVERIFY(unit.mapAs(QStringLiteral("COM3")));
     unit.setPaced(true);
     unit.setStatusReply(reply);
-    unit.setAnswerDelay(answerDelayMs);
     deviceExchange exchange(QStringLiteral("COM3"));
     int progress = 0;
     exchange.setProgress([&progress] { ++progress; });
 
     const deviceExchange::Reply result = exchange.status(200);
 
-    // An answer due within a few milliseconds of the wait's end needs a machine that keeps time.
-    if (answerDelayMs > 0 && unit.answerLateness() > std::chrono::milliseconds(2))
-        QSKIP("the machine was too busy to put the answer on the line within 2 ms of its time");
     QCOMPARE(int(result.outcome), outcome);
     QCOMPARE(result.text, text);
     QCOMPARE(progress, int(reply.size()));
     QCOMPARE(unit.received(), QByteArray("!??\r\n"));
 }
 
+void LinkTest::readWaitCountsFromTheCommandsEnd()
+{
+    // The read begins while the command's last byte is still on the line;
+    // its wait counts from that byte's end, as after a write that returns
+    // once its byte has left. The answer goes 4 ms before that wait ends,
+    // about 4 ms after a wait counted from the read's call has ended.
+    simUnit unit;
+    QVERIFY(unit.mapAs(QStringLiteral("COM3")));
+    unit.setStatusReply("ok\r\n");
+    serialLink link;
+    QVERIFY(link.setUp(QStringLiteral("COM3"), 200, 0));
+    using std::chrono_literals::operator""ms;
+    const auto commandEnd = std::chrono::steady_clock::now() + 5 * simUnit::byteTime; // at the earliest
+    unit.setAnswerAt(commandEnd + 196ms);
+    QVERIFY(link.writeCommand('?', '?'));
+    char byte = 0;
+    const bool answered = link.readByte(byte);
+
+    // A byte written before the wait's end reaches the waiting read.
+    if (!answered && unit.answerWrittenAt() >= commandEnd + 200ms)
+        QSKIP("the machine was too busy to put the answer on the line before the wait's end");
+    QVERIFY2(answered, "the wait ended before 200 ms past the command's end on the line");
+    QCOMPARE(byte, 'o');
+}
+
 void LinkTest::nextCommandAfterAnUnfinishedReply_data()
 {
     QTest::addColumn<QList<int>>("before"); // earlier steps
     QTest::addColumn<QByteArray>("finalAnswer"); // the unit's two bytes closing a load
+    QTest::addColumn<bool>("otherProgram"); // the next exchange is another program's
     QTest::addColumn<QString>("nextText");
 
     // The next command went out at once when "late" came first, and waited when it was dropped.
@@ -487,49 +516,99 @@ void LinkTest::nextCommandAfterAnUnfinishedReply_data()
     const QString waited = QStringLiteral("ok\r\nlate\r");
     using steps = QList<int>;
     const QByteArray ok = "OK";
-    QTest::newRow("after a whole reply: at once, the rest comes first") << steps{wholeStatus} << ok << atOnce;
-    QTest::newRow("after a cancel: the rest is dropped first") << steps{cancelledStatus} << ok << waited;
-    QTest::newRow("after a time-out: the rest is dropped first") << steps{timedOutStatus} << ok << waited;
+    QTest::newRow("after a whole reply: at once, the rest comes first") << steps{wholeStatus} << ok << false << atOnce;
+    QTest::newRow("after a cancel: the rest is dropped first") << steps{cancelledStatus} << ok << false << waited;
+    QTest::newRow("after a time-out: the rest is dropped first") << steps{timedOutStatus} << ok << false << waited;
     QTest::newRow("after a cancel, then a whole reply: at once")
-        << steps{cancelledStatus, wholeStatus} << ok << atOnce;
+        << steps{cancelledStatus, wholeStatus} << ok << false << atOnce;
     QTest::newRow("after a cancel in the wait: the next one hears the line out too")
-        << steps{cancelledReadout, cancelledInWait} << ok << waited;
+        << steps{cancelledReadout, cancelledInWait} << ok << false << waited;
     QTest::newRow("over 1.5 s after a cancel, the rest still coming: dropped")
-        << steps{cancelledReadout, readoutUnderway} << ok << waited;
-    QTest::newRow("over 1.5 s after a cancel, the rest pausing 600 ms at that moment: dropped")
-        << steps{cancelledReadout, readoutPausing} << ok << waited;
-    QTest::newRow("after a load: at once") << steps{load} << ok << atOnce;
-    QTest::newRow("after a load refused with ER: at once") << steps{load} << QByteArray("ER") << atOnce;
-    QTest::newRow("after a load answered O alone: at once") << steps{load} << QByteArray("O") << atOnce;
-    QTest::newRow("after a load answered E alone: the rest is dropped") << steps{load} << QByteArray("E") << waited;
+        << steps{cancelledReadout, readoutUnderway} << ok << false << waited;
+    QTest::newRow("over 1.5 s after a cancel, the rest pausing 1.3 s at that moment: dropped")
+        << steps{cancelledReadout, readoutPausing} << ok << false << waited;
+    QTest::newRow("after a cancel, in another program: the rest is dropped first")
+        << steps{cancelledStatus} << ok << true << waited;
+    QTest::newRow("after a cancel, the device node changed since: the rest is dropped first")
+        << steps{cancelledStatus, nodeChanged} << ok << false << waited;
+    QTest::newRow("after a load: at once") << steps{load} << ok << false << atOnce;
+    QTest::newRow("after a load refused with ER: at once") << steps{load} << QByteArray("ER") << false << atOnce;
+    QTest::newRow("after a load answered O alone: at once") << steps{load} << QByteArray("O") << false << atOnce;
+    QTest::newRow("after a load answered E alone: the rest is dropped")
+        << steps{load} << QByteArray("E") << false << waited;
 }
 
 void LinkTest::nextCommandAfterAnUnfinishedReply()
 {
     QFETCH(QList<int>, before);
     QFETCH(QByteArray, finalAnswer);
+    QFETCH(bool, otherProgram);
     QFETCH(QString, nextText);
     simUnit unit;
     QVERIFY(unit.mapAs(QStringLiteral("COM3")));
     unit.setPaced(true);
     unit.setPauseBefore("late", 300);
-    unit.setPauseBefore("f45\r\n", 600);
+    unit.setPauseBefore("f45\r\n", 1300);
     unit.setStatusReply("ok\r\nlate\r\n");
     unit.setReadoutReply(readoutLines(50) + "late\r\n");
     unit.setFinalAnswer(finalAnswer + "late\r\n");
     unit.setRecordLines(3);
 
+    // The last reply asked for keeps its "late" until the next exchange has
+    // its port open, so that it never ends before that exchange begins.
+    const qsizetype lastCommand = std::distance(std::find_if(before.crbegin(), before.crend(), sendsCommand),
+                                                before.crend()) - 1;
     QByteArray commands;
-    for (const int step : before) {
-        takeStep(step, unit, commands);
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        if (i == lastCommand)
+            unit.holdBefore("late");
+        takeStep(before.at(i), unit, commands);
         if (QTest::currentTestFailed())
             return;
     }
-    const deviceExchange::Reply next = deviceExchange(QStringLiteral("COM3")).status(500);
+    deviceExchange::Reply next;
+    if (otherProgram)
+        statusFromAnotherProgram(unit, next);
+    else
+        statusReleasingTheRest(unit, next);
+    if (QTest::currentTestFailed())
+        return;
 
+    // Each pause must stay short of the silence that ends a reply or a wait.
+    if (unit.longestOverrun() >= std::chrono::milliseconds(150))
+        QSKIP("the machine was too busy to keep the unit's pauses within 150 ms of their length");
     QCOMPARE(next.outcome, deviceExchange::Received);
     QCOMPARE(next.text, nextText);
     QCOMPARE(unit.received(), commands + "!??\r\n");
+}
+
+// A status query in this program; the held rest goes at its first look at
+// the cancel check, which comes once its port is open.
+void LinkTest::statusReleasingTheRest(simUnit &unit, deviceExchange::Reply &reply)
+{
+    deviceExchange exchange(QStringLiteral("COM3"));
+    exchange.setCancelCheck([&unit] {
+        unit.release();
+        return false;
+    });
+    reply = exchange.status(500);
+}
+
+// The same from another program on this machine, which says when it asks.
+void LinkTest::statusFromAnotherProgram(simUnit &unit, deviceExchange::Reply &reply)
+{
+    QProcess program;
+    program.start(QStringLiteral(LINK_STATUS_TOOL), {QStringLiteral("COM3"), QStringLiteral("500")});
+    QVERIFY2(QTest::qWaitFor([&] { return program.canReadLine() || program.state() == QProcess::NotRunning; },
+                             20000),
+             "the other program never asked whether it was cancelled");
+    QCOMPARE(program.readLine(), QByteArray("asked\n"));
+    unit.release();
+    QVERIFY2(program.state() == QProcess::NotRunning || program.waitForFinished(20000),
+             "the other program never ended");
+    const QByteArray outcome = program.readLine();
+    reply.outcome = deviceExchange::Outcome(outcome.trimmed().toInt());
+    reply.text = QString::fromLatin1(program.readAll());
 }
 
 void LinkTest::restTakenInBeforeTheCommandIsDropped()
@@ -584,9 +663,16 @@ void LinkTest::takeStep(int step, simUnit &unit, QByteArray &commands)
         commands += "!Rd\r\n";
         break;
     case cancelledInWait: {
+        // The wait cannot be over while the lines are still coming.
         const int linesOut = int(readoutLines(50).size());
-        exchange.setCancelCheck([&] { return unit.sentCount() >= linesOut; });
+        int askedAfterCancel = 0;
+        exchange.setCancelCheck([&] {
+            const bool cancel = unit.sentCount() >= linesOut;
+            askedAfterCancel += cancel;
+            return cancel;
+        });
         QCOMPARE(exchange.status(250).outcome, deviceExchange::Cancelled);
+        QVERIFY2(askedAfterCancel <= 2, "the wait went on after the cancel");
         break;
     }
     case readoutUnderway:
@@ -597,6 +683,11 @@ void LinkTest::takeStep(int step, simUnit &unit, QByteArray &commands)
         QVERIFY2(QTest::qWaitFor([&] { return unit.sentCount() >= readoutLines(45).size(); }, 5000),
                  "the read-out never reached its pause");
         break;
+    case nodeChanged: {
+        const QString device = unit.devicePath();
+        QVERIFY(QFile::setPermissions(device, QFile::permissions(device)));
+        break;
+    }
     case load: {
         linkSettings settings;
         settings.port = QStringLiteral("COM3");

@@ -1,6 +1,7 @@
 #include "debugcapture.h"
 #include "deviceexchange.h"
 #include "dload.h"
+#include "driverstandin.h"
 #include "linksettings.h"
 #include "modal.h"
 #include "seriallink.h"
@@ -19,6 +20,8 @@ namespace {
 const QString successText = QStringLiteral("Sikeres betöltés.");
 const QString failureText =
     QStringLiteral("Betöltés hiba.\nTipp: ellenőrizze az eszközt és a beállításokat.");
+// One byte on the line at 1200 baud: ten bits.
+constexpr auto byteTime = std::chrono::nanoseconds(std::chrono::seconds(10)) / 1200;
 // Short read wait for the cases where the unit falls silent.
 constexpr int shortWaitMs = 300;
 
@@ -300,20 +303,26 @@ void LoadTest::cancelStopsTheSendingAndKeepsTheOldRecord()
     QString record; // about 3.5 s on the line
     for (int i = 0; i < 43; ++i)
         record += QStringLiteral("field%1|").arg(i, 3, 10, QLatin1Char('0'));
+    const driverStandIn driver(driverStandIn::hold); // passes each byte on at once, counting it
+    long long atCancel = 0;
     {
+        const auto started = std::chrono::steady_clock::now();
         dload dialog(loadSettings(record), nullptr);
         dialog.show();
         // A second in: 120 bytes on the line.
         QVERIFY2(QTest::qWaitFor([&] { return unit.received().size() >= 120; }, 5000),
                  "the record never started");
         // The bar counts a character and a line end a step each; the line
-        // carries the line end as two bytes, the load command as five.
+        // carries the line end as two bytes, the load command as five, and a
+        // byte starts only once the one ahead of it has left.
         const int barSteps = dialog.findChild<QProgressBar *>()->value() - 10;
-        QVERIFY2(barSteps <= unit.received().size() - 5 + 12, "the progress ran ahead of the line");
+        const auto lineCouldCarry = (std::chrono::steady_clock::now() - started) / byteTime + 1;
+        QVERIFY2(barSteps + 5 <= lineCouldCarry, "the progress ran ahead of the line");
         QTest::keyClick(&dialog, Qt::Key_Escape);
+        atCancel = driver.bytesWritten();
     } // the worker is stopped and gives the port back
-    const int atCancel = int(unit.received().size());
-    QVERIFY2(!unit.waitForReceived(atCancel + 3, 1000), "bytes kept reaching the unit after the cancel");
+    // Only a byte already on its way as the cancel came may follow it.
+    QVERIFY2(driver.bytesWritten() <= atCancel + 1, "the program kept writing after the cancel");
     QVERIFY(unit.received().count('\n') < 44);
     QCOMPARE(unit.loadsCompleted(), 0);
 

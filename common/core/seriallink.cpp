@@ -217,7 +217,6 @@ void serialLink::close()
 {
     if (!isOpen())
         return;
-    reply.portClosing();
     // What a cancelled or lost exchange has not sent is not to reach the
     // unit, and a port closed with unsent bytes waits for them.
     port->clear(QSerialPort::Output);

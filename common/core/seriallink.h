@@ -46,11 +46,12 @@ public:
     // is a lost line.
     bool writeByte(char byte);
     // The five command bytes '!', a, b, CR, LF, one write each. After an
-    // exchange on this line that ended before the unit's reply did, the rest
-    // of that reply is dropped first, until this exchange has heard the line
-    // quiet for as long as a reply's end takes; a line that stays busy for
-    // longer than the longest reply is lost. Closing the port before
-    // replyComplete() leaves the reply unfinished for the next exchange.
+    // exchange on this device, by this program or another, that ended
+    // before the unit's reply did, the rest of that reply is dropped first,
+    // until this exchange has heard the line quiet for as long as a reply's
+    // end takes; a line that stays busy for longer than the longest reply is
+    // lost. Closing the port before replyComplete() leaves the reply
+    // unfinished for the next exchange.
     bool writeCommand(char a, char b);
     // The exchange has the unit's whole reply: the next one on this port
     // sends its command at once.

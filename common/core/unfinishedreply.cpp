@@ -1,60 +1,37 @@
 #include "unfinishedreply.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
-#include <QMutex>
-#include <QSet>
-#include <utility>
+#include <QFileInfo>
+#include <QUrl>
 
 #ifndef Q_OS_WIN
-#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
-namespace {
-
-// The lines whose last exchange ended before the unit's reply did.
-QMutex unfinishedLock;
-QSet<QString> unfinishedLines; // guarded by unfinishedLock
-
-bool isUnfinished(const QString &line)
+QString unfinishedReply::markFolder()
 {
-    const QMutexLocker lock(&unfinishedLock);
-    return unfinishedLines.contains(line);
-}
-
-void noteUnfinished(const QString &line, bool unfinished)
-{
-    const QMutexLocker lock(&unfinishedLock);
-    if (unfinished)
-        unfinishedLines.insert(line);
-    else
-        unfinishedLines.remove(line);
-}
-
-// The line an open device stands for: its path and when its node was made.
-QString lineOf(const QString &device)
-{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty())
+        return runtime + QStringLiteral("/varlok/unfinished");
 #ifdef Q_OS_WIN
-    return device;
+    return QDir::tempPath() + QStringLiteral("/varlok/unfinished"); // the user's own there
 #else
-    struct stat node{};
-    if (::stat(QFile::encodeName(device).constData(), &node) != 0)
-        return device;
-    return device + QStringLiteral("@%1.%2").arg(node.st_ctim.tv_sec).arg(node.st_ctim.tv_nsec);
+    return QDir::tempPath() + QStringLiteral("/varlok-%1/unfinished").arg(::getuid());
 #endif
 }
-
-} // namespace
 
 void unfinishedReply::startOn(const QString &device)
 {
-    line = lineOf(device);
-    owed = false;
+    // One file name per device path, and never a name Windows keeps for a device ("COM3").
+    markPath = markFolder() + QStringLiteral("/line-") + QString::fromLatin1(QUrl::toPercentEncoding(device));
 }
 
 unfinishedReply::wait unfinishedReply::awaitQuiet(const listener &listen, std::chrono::milliseconds limit) const
 {
-    if (!isUnfinished(line))
+    if (!isMarked(limit))
         return wait::quiet;
     const QDeadlineTimer busyLimit(limit);
     for (;;) {
@@ -68,17 +45,26 @@ unfinishedReply::wait unfinishedReply::awaitQuiet(const listener &listen, std::c
 
 void unfinishedReply::commandSent()
 {
-    owed = true;
+    QDir().mkpath(QFileInfo(markPath).path());
+    // Written anew each time: its age is that of the latest command.
+    QFile mark(markPath);
+    if (mark.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        mark.write("reply owed\n");
 }
 
 void unfinishedReply::complete()
 {
-    owed = false;
-    noteUnfinished(line, false);
+    QFile::remove(markPath);
 }
 
-void unfinishedReply::portClosing()
+// A mark older than limit is dropped: the unit finished that reply long ago.
+bool unfinishedReply::isMarked(std::chrono::milliseconds limit) const
 {
-    if (std::exchange(owed, false))
-        noteUnfinished(line, true);
+    const QFileInfo mark(markPath);
+    if (!mark.exists())
+        return false;
+    if (mark.lastModified().msecsTo(QDateTime::currentDateTime()) < limit.count())
+        return true;
+    QFile::remove(markPath);
+    return false;
 }

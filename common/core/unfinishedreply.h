@@ -12,6 +12,9 @@ class QDeadlineTimer;
 // were never seen: so after such an exchange the next one on that line sends
 // its command only once it has itself heard the line quiet for as long as
 // the silence that ends a reply, dropping whatever comes meanwhile.
+// The memory belongs to the line, not to one program: it is a mark per
+// device in the user's runtime folder, which every program of the user on
+// this machine (this one started again, the other model's) looks at.
 class unfinishedReply
 {
 public:
@@ -25,22 +28,26 @@ public:
     // How the wait for a quiet line ended.
     enum class wait { quiet, stopped, neverQuiet };
 
-    // The exchange is on the line of this open device. A device made anew
-    // under the same name (an adapter plugged in again) is another line.
+    // Folder of the marks: $XDG_RUNTIME_DIR/varlok/unfinished, or a folder
+    // of this user's under the system's temporary folder.
+    static QString markFolder();
+
+    // The exchange is on the line of this open device (its canonical path).
     void startOn(const QString &device);
-    // Goes ahead at once after a whole reply or on a line never used;
+    // Goes ahead at once when the line has no mark younger than limit (the
+    // longest reply and its end silence: by then the unit has finished);
     // otherwise listens until the line stays quiet for endSilence. A line
     // still busy after limit is never quiet. Stopped and never-quiet waits
-    // leave the line unfinished.
+    // leave the mark.
     wait awaitQuiet(const listener &listen, std::chrono::milliseconds limit) const;
-    // A command went out: its reply is owed until complete().
+    // A command goes out: its reply is owed until complete(). Marked before
+    // the command, so that a program that crashes leaves the mark too.
     void commandSent();
     // The exchange has the unit's whole reply.
     void complete();
-    // The port closes: a reply still owed stays unfinished for the next exchange.
-    void portClosing();
 
 private:
-    QString line;
-    bool owed = false;
+    bool isMarked(std::chrono::milliseconds limit) const;
+
+    QString markPath;
 };

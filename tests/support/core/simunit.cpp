@@ -19,8 +19,6 @@
 
 namespace {
 
-// One byte of 8N1 at 1200 baud: ten bits.
-constexpr auto byteTime = std::chrono::nanoseconds(std::chrono::seconds(10)) / 1200;
 // The answering thread looks at its stop flag at least this often.
 constexpr int pollMs = 20;
 // Longest the unit waits for the program to read its last bytes before it goes.
@@ -67,11 +65,11 @@ simUnit::~simUnit()
         ::close(follower);
     if (leader >= 0)
         ::close(leader);
-    if (portMap) {
-        if (hadConfigHome)
-            qputenv("XDG_CONFIG_HOME", savedConfigHome);
+    for (const auto &[name, value] : savedVariables) {
+        if (value)
+            qputenv(name.constData(), *value);
         else
-            qunsetenv("XDG_CONFIG_HOME");
+            qunsetenv(name.constData());
     }
 }
 
@@ -87,14 +85,18 @@ QString simUnit::devicePath() const
 
 bool simUnit::mapAs(const QString &portName)
 {
-    if (!portMap) {
-        hadConfigHome = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
-        savedConfigHome = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray variables[] = {"XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"};
+    if (savedVariables.isEmpty()) {
+        for (const QByteArray &name : variables) {
+            const bool set = qEnvironmentVariableIsSet(name.constData());
+            savedVariables.append({name, set ? std::optional(qgetenv(name.constData())) : std::nullopt});
+        }
     }
     portMap = std::make_unique<QTemporaryDir>();
     if (!portMap->isValid() || followerPath.isEmpty())
         return false;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(portMap->path()));
+    for (const QByteArray &name : variables)
+        qputenv(name.constData(), QFile::encodeName(portMap->path()));
     const QString folder = serialLink::portMapFolder();
     return QDir().mkpath(folder) && QFile::link(followerPath, folder + QLatin1Char('/') + portName);
 }
@@ -153,10 +155,35 @@ void simUnit::setPauseBefore(const QByteArray &text, int ms)
     pauses.insert(text, ms);
 }
 
+void simUnit::holdBefore(const QByteArray &text)
+{
+    QMutexLocker lock(&mutex);
+    heldText = text;
+}
+
+void simUnit::release()
+{
+    QMutexLocker lock(&mutex);
+    released = true;
+    arrived.wakeAll();
+}
+
+std::chrono::steady_clock::duration simUnit::longestOverrun() const
+{
+    QMutexLocker lock(&mutex);
+    return overrun;
+}
+
 void simUnit::setAnswerDelay(int ms)
 {
     QMutexLocker lock(&mutex);
     answerDelayMs = ms;
+}
+
+void simUnit::setAnswerAt(std::chrono::steady_clock::time_point at)
+{
+    QMutexLocker lock(&mutex);
+    answerAt = at;
 }
 
 void simUnit::setVanishAfter(int bytes)
@@ -224,10 +251,10 @@ int simUnit::sentCount() const
     return bytesSent;
 }
 
-std::chrono::microseconds simUnit::answerLateness() const
+std::chrono::steady_clock::time_point simUnit::answerWrittenAt() const
 {
     QMutexLocker lock(&mutex);
-    return std::chrono::duration_cast<std::chrono::microseconds>(answerLate);
+    return answerWritten;
 }
 
 int simUnit::loadsCompleted() const
@@ -341,45 +368,69 @@ void simUnit::send(const QByteArray &bytes)
 {
     int goneAfter = 0;
     QHash<qsizetype, int> pausesAt; // ms before the byte at a position
+    qsizetype holdAt = -1;
     int delay = 0;
+    std::chrono::steady_clock::time_point at;
     {
         QMutexLocker lock(&mutex);
         goneAfter = vanishAfter;
         for (auto pause = pauses.cbegin(); pause != pauses.cend(); ++pause) {
-            if (const qsizetype at = bytes.indexOf(pause.key()); at >= 0)
-                pausesAt.insert(at, pause.value());
+            if (const qsizetype position = bytes.indexOf(pause.key()); position >= 0)
+                pausesAt.insert(position, pause.value());
         }
+        if (!heldText.isEmpty() && (holdAt = bytes.indexOf(heldText)) >= 0)
+            heldText.clear();
         std::swap(delay, delayBeforeReply);
+        if (!bytes.isEmpty())
+            std::swap(at, answerAt);
     }
     // Counted from the end of the byte answered, as the unit heard it.
     const auto heard = isPaced() ? lineFree : std::chrono::steady_clock::now();
-    const auto ready = heard + std::chrono::milliseconds(delay);
+    const auto ready = qMax(heard + std::chrono::milliseconds(delay), at);
     pauseUntil(ready);
     if (!bytes.isEmpty() && sentSinceCommand == goneAfter) // gone before its answer
         vanish();
-    bool first = true;
+    std::optional<std::chrono::steady_clock::time_point> lastWritten;
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         if (vanished || stopping) // a unit being taken down answers no more
             return;
-        if (pausesAt.contains(i))
-            pauseUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(pausesAt.value(i)));
+        if (i == holdAt) {
+            awaitRelease();
+            lastWritten.reset(); // a hold lasts as long as the test wants
+        }
+        const std::chrono::milliseconds pause(pausesAt.value(i));
+        pauseUntil(std::chrono::steady_clock::now() + pause);
         const char byte = bytes[i];
-        const auto due = paceOneByte(ready);
+        paceOneByte(ready);
         while (!stopping && ::write(leader, &byte, 1) != 1) {
             if (errno != EAGAIN)
                 break;
             pollfd ready{leader, POLLOUT, 0};
             poll(&ready, 1, pollMs);
         }
+        const auto written = std::chrono::steady_clock::now();
         {
             QMutexLocker lock(&mutex);
             ++bytesSent;
-            if (std::exchange(first, false))
-                answerLate = std::chrono::steady_clock::now() - due;
+            if (i == 0)
+                answerWritten = written;
+            const std::chrono::steady_clock::duration meant = qMax<std::chrono::steady_clock::duration>(
+                pause, paced ? byteTime : std::chrono::steady_clock::duration());
+            if (lastWritten)
+                overrun = qMax(overrun, written - *lastWritten - meant);
         }
+        lastWritten = written;
         if (++sentSinceCommand == goneAfter)
             vanish();
     }
+}
+
+// Waits for release(), looking at the stop flag meanwhile.
+void simUnit::awaitRelease()
+{
+    QMutexLocker lock(&mutex);
+    while (!released && !stopping)
+        arrived.wait(&mutex, pollMs);
 }
 
 // Keeps the line quiet until end, looking at the stop flag meanwhile.
@@ -432,11 +483,10 @@ std::chrono::steady_clock::time_point simUnit::throughAt(std::chrono::steady_clo
     return isPaced() ? qMax(lineFree, ready) + byteTime : ready;
 }
 
-std::chrono::steady_clock::time_point simUnit::paceOneByte(std::chrono::steady_clock::time_point ready)
+void simUnit::paceOneByte(std::chrono::steady_clock::time_point ready)
 {
     if (!isPaced())
-        return ready;
+        return;
     lineFree = throughAt(ready);
     std::this_thread::sleep_until(lineFree);
-    return lineFree;
 }

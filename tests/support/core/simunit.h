@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QMutex>
 #include <QString>
 #include <QWaitCondition>
@@ -10,6 +11,8 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 class QTemporaryDir;
 class QThread;
@@ -24,6 +27,9 @@ class QThread;
 class simUnit
 {
 public:
+    // One byte of 8N1 at 1200 baud: ten bits.
+    static constexpr auto byteTime = std::chrono::nanoseconds(std::chrono::seconds(10)) / 1200;
+
     simUnit();  // opens the pseudo-terminal and starts answering
     ~simUnit(); // stops answering, removes its port map
 
@@ -36,7 +42,9 @@ public:
     QString devicePath() const;
 
     // Points XDG_CONFIG_HOME at a fresh folder whose port map links portName
-    // to this unit; the old value comes back with the destructor.
+    // to this unit, and XDG_RUNTIME_DIR at the same folder, so that the marks
+    // of replies cut short are this unit's alone; the old values come back
+    // with the destructor.
     bool mapAs(const QString &portName);
 
     void setHandshake(const QByteArray &bytes);    // default "Rec\r\n"
@@ -54,9 +62,19 @@ public:
     // Pauses ms once in every reply, before the first text in it; each
     // text keeps its own pause.
     void setPauseBefore(const QByteArray &text, int ms);
+    // The next reply that holds text stops before it until release(): the
+    // rest then comes once the program has done what the test waits for.
+    void holdBefore(const QByteArray &text);
+    void release();
+    // Most a pause or a paced byte of a reply has gone on past its time so
+    // far: a busy machine wakes the unit late.
+    std::chrono::steady_clock::duration longestOverrun() const;
     // Waits ms between the last byte of a record or of a read-out or status
     // command off the line and the unit's answer to it.
     void setAnswerDelay(int ms);
+    // Puts the next answer's first byte on the line at that moment, or as
+    // soon as the command is heard when that is later.
+    void setAnswerAt(std::chrono::steady_clock::time_point at);
     // Goes away after sending the given number of bytes (0: none) since the last
     // command (a load's handshake and final two bytes count together): once
     // the program has read them the unit closes its end, as a pulled adapter
@@ -81,9 +99,8 @@ public:
     bool waitForCommandPhase(int timeoutMs) const;
     // Number of loads whose record came in complete.
     int loadsCompleted() const;
-    // How much later than due the first byte of the last answer went on the
-    // line: a busy machine wakes the unit late.
-    std::chrono::microseconds answerLateness() const;
+    // When the first byte of the last answer had been written to the line.
+    std::chrono::steady_clock::time_point answerWrittenAt() const;
 
 private:
     enum class state { command, record };
@@ -103,10 +120,11 @@ private:
     void send(const QByteArray &bytes);
     void pauseUntil(std::chrono::steady_clock::time_point end);
     void vanish();
+    void awaitRelease();
     bool isPaced() const;
     std::chrono::steady_clock::time_point throughAt(std::chrono::steady_clock::time_point ready) const;
-    // Waits until a byte ready at `ready` is through the line; gives back when that is due.
-    std::chrono::steady_clock::time_point paceOneByte(std::chrono::steady_clock::time_point ready);
+    // Waits until a byte ready at `ready` is through the line.
+    void paceOneByte(std::chrono::steady_clock::time_point ready);
 
     int leader = -1;
     int follower = -1;
@@ -114,8 +132,8 @@ private:
     QThread *thread = nullptr;
     std::atomic<bool> stopping{false};
     std::unique_ptr<QTemporaryDir> portMap;
-    QByteArray savedConfigHome;
-    bool hadConfigHome = false;
+    // The variables mapAs() set, with their values before (none: unset).
+    QList<std::pair<QByteArray, std::optional<QByteArray>>> savedVariables;
 
     // Owned by the answering thread.
     std::deque<arrival> inbox; // read from the line, not yet answered
@@ -139,10 +157,14 @@ private:
     bool rememberLoads = false;
     bool paced = false;
     QHash<QByteArray, int> pauses; // ms before a text
+    QByteArray heldText;           // the next reply holding it stops before it
+    bool released = false;
+    std::chrono::steady_clock::duration overrun{};
     int answerDelayMs = 0;
+    std::chrono::steady_clock::time_point answerAt;
     int delayBeforeReply = 0; // the answer delay, owed by the reply about to go
     int bytesSent = 0;
-    std::chrono::steady_clock::duration answerLate{};
+    std::chrono::steady_clock::time_point answerWritten;
     int vanishAfter = -1;
     std::atomic<bool> vanished{false};
     int loads = 0;

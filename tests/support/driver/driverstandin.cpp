@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdarg>
+#include <cstdlib>
 #include <dlfcn.h>
 #include <limits>
 #include <sys/ioctl.h>
@@ -16,6 +17,7 @@ constexpr int off = -1;
 std::atomic<int> current{off};
 std::atomic<long long> holdNs{0};
 std::atomic<bool> closedQueued{false};
+std::atomic<long long> written{0};
 
 // For each descriptor, when the last byte written to it counts as sent.
 constexpr int descriptors = 1024;
@@ -34,6 +36,13 @@ bool unsent(int fd)
     return fd >= 0 && fd < descriptors && nowNs() < sentAt[fd];
 }
 
+// A terminal, but not a pseudo-terminal's leader (only a leader has a follower's name).
+bool isPort(int fd)
+{
+    char follower[128];
+    return fd >= 0 && fd < descriptors && isatty(fd) && ptsname_r(fd, follower, sizeof follower) != 0;
+}
+
 template <typename call>
 call next(const char *name)
 {
@@ -46,6 +55,7 @@ driverStandIn::driverStandIn(mode how, int holdMs)
 {
     holdNs = holdMs * 1000000LL;
     closedQueued = false;
+    written = 0;
     current = how;
 }
 
@@ -59,20 +69,27 @@ bool driverStandIn::closedWithOutputQueued() const
     return closedQueued;
 }
 
+long long driverStandIn::bytesWritten() const
+{
+    return written;
+}
+
 extern "C" ssize_t write(int fd, const void *data, size_t size)
 {
     static const auto real = next<ssize_t (*)(int, const void *, size_t)>("write");
     const int how = current;
-    // Only a terminal's driver queues output; a port's lock file is written too.
-    const bool toPort = how != off && fd >= 0 && fd < descriptors && isatty(fd);
+    // Only a port's driver queues output; a port's lock file is written too.
+    const bool toPort = how != off && isPort(fd);
     if (toPort && how != driverStandIn::hold) {
         sentAt[fd] = never; // taken, and never put on the line
         return ssize_t(size);
     }
-    const ssize_t written = real(fd, data, size);
-    if (written > 0 && toPort && how == driverStandIn::hold)
+    const ssize_t done = real(fd, data, size);
+    if (done > 0 && toPort) {
         sentAt[fd] = nowNs() + holdNs;
-    return written;
+        written += done;
+    }
+    return done;
 }
 
 extern "C" int ioctl(int fd, unsigned long request, ...) noexcept
