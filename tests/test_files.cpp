@@ -105,6 +105,8 @@ private slots:
     void checkBoxLines();
     void lineEnds_data();
     void lineEnds();
+    void unmarkedFiles_data();
+    void unmarkedFiles();
     void displayLines_data();
     void displayLines();
     void hugeFiles_data();
@@ -176,8 +178,8 @@ void FilesTest::writesOnlyWhatReadsBack_data()
     QTest::newRow("end line") << QStringList{"a", "---", "b"} << old << 1 << Why::endLine << "";
     QTest::newRow("starts like the end line") << QStringList{"---x", "Peña"} << old << 1 << missing
                                               << "\"ñ\" (U+00F1)";
-    // Code page bytes that are valid UTF-8 (0xC3 0xA9) would open as another letter.
-    QTest::newRow("reads as UTF-8") << QStringList{"x", "Ă©"} << old << 1 << Why::readsOtherwise << "é";
+    // Code page bytes that are valid UTF-8 (C3 A1 is "á") and read as no text would open as UTF-8.
+    QTest::newRow("reads as UTF-8") << QStringList{"x", "KazĂˇn"} << old << 1 << Why::readsOtherwise << "Kazán";
     QTest::newRow("starts like a UTF-8 mark") << QStringList{"ď»żx"} << old << 0 << Why::readsOtherwise << "x";
 }
 
@@ -336,6 +338,40 @@ void FilesTest::lineEnds()
 
     writeBytes(path, bytes);
     QCOMPARE(paramFile::read(path, neededLines).lines(), lines);
+}
+
+void FilesTest::unmarkedFiles_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("utf8");        // saved as UTF-8 without a mark; otherwise in the code page
+    QTest::addColumn<QString>("refused"); // the letter a save refuses, as shown; empty: saved
+
+    // Valid UTF-8 too ("ÄŤ" is C4 8D, "č"; "Ă–" is C3 96, "Ö"), yet text as the code page reads them.
+    for (const char *text : {"SPÄŤ", "PÄŤ", "ÄŽ", "ALARMĂ–1", "PÓŁNOC NÍŽE ÚŽ", "KAZÁN", "CZĘŚĆ", "RÓŻA"})
+        QTest::addRow("code page: %s", text) << QString::fromUtf8(text) << false << "";
+    for (const char *text : {"Kazán", "KAZÁN", "ÉVA", "ŐR", "ÜZEM", "Hőfok", "čerpadlo"})
+        QTest::addRow("UTF-8: %s", text) << QString::fromUtf8(text) << true << "";
+    QTest::newRow("UTF-8: Peña ő") << QStringLiteral("Peña ő") << true << "\"ñ\" (U+00F1)";
+}
+
+void FilesTest::unmarkedFiles()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, utf8);
+    QFETCH(QString, refused);
+    const QByteArray inCodePage = QStringEncoder("windows-1250").encode(text + "\r\n");
+    writeBytes(path, utf8 ? (text + "\r\n").toUtf8() : inCodePage);
+    QCOMPARE(paramFile::read(path, neededLines).lines(), QStringList{text});
+
+    // Saved again, it is in the code page: byte for byte what a code page file was.
+    formValues form;
+    form.texts = QStringList{text};
+    const paramFile::WriteResult saved = paramFile::write(path, form);
+    QCOMPARE(saved.written, refused.isEmpty());
+    if (saved.written)
+        QCOMPARE(readBytes(path), inCodePage);
+    else
+        QCOMPARE(saved.refusal.shownLetter(), refused);
 }
 
 void FilesTest::displayLines_data()

@@ -392,8 +392,8 @@ void Model1WindowTest::saveRefusesWhatTheFileCannotHold_data()
         << "The field \"Folyamatos riasztás leállítása:\" ends in half a letter, the rest cut off by the field's "
            "length, which a parameter file cannot hold. Change the field and save again.";
     QTest::newRow("reads back as another letter")
-        << true << "riaszto_stop" << "Ă©"
-        << "The field \"Folyamatos riasztás leállítása:\" would come back from the file as \"é\".";
+        << true << "riaszto_stop" << "KazĂˇn"
+        << "The field \"Folyamatos riasztás leállítása:\" would come back from the file as \"Kazán\".";
 }
 
 void Model1WindowTest::saveRefusesWhatTheFileCannotHold()

@@ -73,6 +73,7 @@ private slots:
     void filesFromOtherEditors();
     void savingKeepsRecordText();
     void typedNameGetsTheExtension();
+    void cancelledSaveShowsAndWritesNothing();
     void failedSaveKeepsEverything_data();
     void failedSaveKeepsEverything();
     void defaultsFileFillsFormAndStatusBar();
@@ -257,6 +258,15 @@ void WindowFilesTest::typedNameGetsTheExtension()
     QCOMPARE(statusLabel(window, 0)->text(), QStringLiteral("site42.txt"));
 }
 
+void WindowFilesTest::cancelledSaveShowsAndWritesNothing()
+{
+    MainWindow window;
+    answerFileDialog(QString());
+    QVERIFY(closingBoxes([&] { window.save(); }).isEmpty());
+    QVERIFY(folder.entryList(QDir::Files).isEmpty());
+    QCOMPARE(statusLabel(window, 0)->text(), QStringLiteral("No file"));
+}
+
 void WindowFilesTest::failedSaveKeepsEverything_data()
 {
     QTest::addColumn<QString>("name");
@@ -300,10 +310,10 @@ void WindowFilesTest::failedSaveKeepsEverything_data()
         << "kept.vrk" << true << "riaszto_stop" << "Riasztas vege 1\U0001F525"
         << "The field \"Riasztás leállítása:\" ends in half a letter, the rest cut off by the field's length, which "
            "a parameter file cannot hold. Change the field and save again.";
-    // Code page bytes that are valid UTF-8 (0xC3 0xA9).
+    // Code page bytes that are valid UTF-8 (C3 A1 is "á") and read as no text in the code page.
     QTest::newRow("reads back as another letter")
-        << "kept.vrk" << true << "riaszto_stop" << "Ă©"
-        << "The field \"Riasztás leállítása:\" would come back from the file as \"é\".";
+        << "kept.vrk" << true << "riaszto_stop" << "KazĂˇn"
+        << "The field \"Riasztás leállítása:\" would come back from the file as \"Kazán\".";
 }
 
 void WindowFilesTest::failedSaveKeepsEverything()

@@ -2,6 +2,7 @@
 
 #include "linebreaks.h"
 #include "linksettings.h"
+#include "plausibletext.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -140,28 +141,25 @@ bool writable(QStringView letter)
     return !encoder.hasError() && letter != QStringView(u"\0", 1);
 }
 
-// A printable letter beyond ASCII that the code page holds.
-bool codePageLetter(QStringView letter)
-{
-    return letter.front().unicode() > 0x7F && letter.front().isPrint() && writable(letter);
-}
-
-// A file without a mark is UTF-8 when every line is valid UTF-8 and some
-// letter it reads as beyond ASCII is one the code page holds, as a parameter
-// file's letters are. Code page capitals side by side can be valid UTF-8
-// ("ÓŁ" is D3 A3), but read so they give a letter from another script.
+// A file without a mark is in the code page, the format, unless every line
+// is valid UTF-8 and fewer lines read as no text that way than in the code
+// page. Code page capitals side by side can be valid UTF-8 too ("ÄŤ" is
+// C4 8D, "č"): where both readings could be text, the code page wins.
 encoding unmarkedEncoding(const QList<QByteArray> &lines)
 {
-    bool letterSeen = false;
+    QStringDecoder inCodePage = lineDecoder(encoding::codePage);
+    qsizetype oddInUtf8 = 0;
+    qsizetype oddInCodePage = 0;
     for (const QByteArray &line : lines) {
         // Stateless: a line ending inside a letter is an error, not a letter to be continued.
         QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        const QString text = utf8.decode(line);
+        const QString text = withoutCR(utf8, line);
         if (utf8.hasError())
             return encoding::codePage;
-        letterSeen = letterSeen || !firstLetter(text, codePageLetter).isEmpty();
+        oddInUtf8 += !plausibleText::holds(text);
+        oddInCodePage += !plausibleText::holds(withoutCR(inCodePage, line));
     }
-    return letterSeen ? encoding::utf8 : encoding::codePage;
+    return oddInUtf8 < oddInCodePage ? encoding::utf8 : encoding::codePage;
 }
 
 // The first letter of text that the file cannot hold.

@@ -43,9 +43,12 @@ void addOpeningRows()
     QTest::newRow("UTF-16 BE with its mark") << saving::utf16be << "riaszto_stop" << accents << accents;
     QTest::newRow("a NUL byte: damaged") << saving::program << "m_nev" << QStringLiteral("Kaz%1an").arg(QChar(0))
                                          << "";
-    // Each pair of capitals is valid UTF-8 too ("ÓŁ" is D3 A3).
+    // Each pair of capitals is valid UTF-8 too ("ÓŁ" is D3 A3, "ÄŤ" is C4 8D: "č").
     const QString capitals = QStringLiteral("PÓŁNOC NÍŽE ÚŽ");
     QTest::newRow("code page capitals") << saving::program << "riaszto_stop" << capitals << capitals;
+    const QString readableAsUtf8 = QStringLiteral("SPÄŤ ÄŽ ALARMĂ–1");
+    QTest::newRow("code page capitals that read as UTF-8 letters too")
+        << saving::program << "riaszto_stop" << readableAsUtf8 << readableAsUtf8;
 }
 
 } // namespace editorFiles
