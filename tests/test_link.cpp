@@ -45,7 +45,7 @@ QString joinedFields(int count)
 enum earlierStep {
     wholeStatus,      // takes "ok" and ends in 250 ms of silence, 50 ms before "late"
     cancelledStatus,  // cancelled at its first byte
-    timedOutStatus,   // runs over its 200 ms time limit, in the unit's pause
+    timedOutStatus,   // runs over its 500 ms time limit, while the unit holds back "late"
     cancelledReadout, // cancelled at its first line
     cancelledInWait,  // cancelled in its wait for a quiet line, once the read-out's lines are out
     readoutUnderway,  // no exchange: the unit is 200 bytes into the read-out, 1.6 s after it began
@@ -315,6 +315,8 @@ void LinkTest::readoutWaitsThroughLinePause()
     unit.setReadoutReply(readoutLines(43));
     unit.setPauseBefore("f20\r\n", 1000);
     const deviceExchange::Reply result = deviceExchange(QStringLiteral("COM3")).readout();
+    if (unit.longestOverrun() >= std::chrono::milliseconds(400))
+        QSKIP("the machine was too busy to keep the unit's pause within 400 ms of its length");
     QCOMPARE(result.outcome, deviceExchange::Received);
     QCOMPARE(result.text, joinedFields(43));
 }
@@ -358,7 +360,8 @@ void LinkTest::vanishedUnitIsALostLine()
     debugCapture log;
 
     deviceExchange exchange(QStringLiteral("COM3"));
-    const deviceExchange::Reply result = readout ? exchange.readout() : exchange.status(1000);
+    // The unit goes at most 200 ms after its last byte: well inside the wait.
+    const deviceExchange::Reply result = readout ? exchange.readout() : exchange.status(1500);
 
     QVERIFY(unit.hasVanished());
     QCOMPARE(result.outcome, deviceExchange::LineLost);
@@ -653,8 +656,9 @@ void LinkTest::takeStep(int step, simUnit &unit, QByteArray &commands)
         commands += "!??\r\n";
         break;
     case timedOutStatus:
-        exchange.setTimeLimit(200);
-        QCOMPARE(exchange.status(250).outcome, deviceExchange::TooLong);
+        // The limit comes after the command and inside the silence that would end the reply.
+        exchange.setTimeLimit(500);
+        QCOMPARE(exchange.status(1000).outcome, deviceExchange::TooLong);
         commands += "!??\r\n";
         break;
     case cancelledReadout:

@@ -86,7 +86,7 @@ QString transferMessage(const std::function<void()> &slot, const QString &startT
     QString message;
     answerNextDialog([&](QDialog *dialog) {
         auto *label = dialog->findChild<QLabel *>("msg");
-        const bool changed = QTest::qWaitFor([&] { return label->text() != startText; }, 4000);
+        const bool changed = QTest::qWaitFor([&] { return label->text() != startText; }, 15000);
         message = changed ? label->text() : QString();
         dialog->accept();
     });

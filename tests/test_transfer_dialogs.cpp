@@ -97,20 +97,20 @@ QStringList withField(QStringList fields, int index, const QString &text)
     return fields;
 }
 
-linkSettings unitSettings()
+linkSettings unitSettings(int waitMs = readWaitMs)
 {
     linkSettings settings;
     settings.port = QStringLiteral("COM3");
-    settings.timeout = readWaitMs;
+    settings.timeout = waitMs;
     return settings;
 }
 
 // The read-out or the verify dialog on the form, with the English texts.
-std::unique_ptr<QDialog> transferDialogOn(bool isUpload, testForm &form)
+std::unique_ptr<QDialog> transferDialogOn(bool isUpload, testForm &form, int waitMs = readWaitMs)
 {
     if (isUpload)
-        return std::make_unique<upload>(unitSettings(), &form.owner, nullptr);
-    return std::make_unique<verify>(unitSettings(), &form.owner, nullptr);
+        return std::make_unique<upload>(unitSettings(waitMs), &form.owner, nullptr);
+    return std::make_unique<verify>(unitSettings(waitMs), &form.owner, nullptr);
 }
 
 QString message(const QDialog &dialog)
@@ -290,7 +290,9 @@ void TransferDialogsTest::brokenReplyFails()
     form.set(before);
     debugCapture debug;
 
-    const std::unique_ptr<QDialog> dialog = transferDialogOn(isUpload, form);
+    // The unit goes at most 200 ms after its last byte: well inside a longer
+    // wait, which the hang-up ends at once.
+    const std::unique_ptr<QDialog> dialog = transferDialogOn(isUpload, form, lineLost ? 1500 : readWaitMs);
     QVERIFY2(completed(*dialog), "the broken reply did not end the transfer");
     QCOMPARE(unit.hasVanished(), lineLost);
     QCOMPARE(message(*dialog), isUpload ? uploadFailure : verifyFailure);

@@ -56,7 +56,9 @@ QProgressDialog *progressDialog()
     return nullptr;
 }
 
-void cancelProgressWhenShown(const simUnit &unit)
+// Clicks the progress dialog's Cancel once the command is in and the dialog
+// shows, then lets the unit send what it holds back.
+void cancelProgressWhenShown(simUnit &unit)
 {
     auto *poll = new QTimer;
     poll->setInterval(0);
@@ -65,6 +67,7 @@ void cancelProgressWhenShown(const simUnit &unit)
         if (unit.received().size() < 5 || !progress || !progress->isVisible())
             return;
         QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
+        unit.release();
         poll->stop();
         poll->deleteLater();
     });
@@ -319,7 +322,9 @@ void WindowDeviceTest::readOutPortFailure()
 
 void WindowDeviceTest::readOutCancelledFreesThePort()
 {
-    unit->setReadoutReply(replyLines(recordSamples::recordFields()));
+    const QByteArray reply = replyLines(recordSamples::recordFields());
+    unit->setReadoutReply(reply);
+    unit->holdBefore(reply); // the reply comes once the cancel is in, however slow the machine
     const formValues before = windowForm::read(*window);
     cancelProgressWhenShown(*unit);
     const QList<BoxSeen> seen = closingBoxes([&] { window->readup(); });

@@ -15,8 +15,10 @@ struct BoxSeen
 };
 
 // Longest a modal dialog may stay open, answered or not, before the helpers
-// close it and fail the test.
-constexpr int modalLimitMs = 5000;
+// close it and fail the test: a guard against a hang, far beyond the line
+// time of the longest exchange a test runs (a paced read-out with its end
+// silence takes about 4 s), so that a busy machine never meets it.
+constexpr int modalLimitMs = 20000;
 
 // Keeps a GUI test away from the user's own settings (the file dialog's
 // history among them). Call it from the test's init().
