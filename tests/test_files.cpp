@@ -349,7 +349,7 @@ void FilesTest::unmarkedFiles_data()
     // Valid UTF-8 too ("ÄŤ" is C4 8D, "č"; "Ă–" is C3 96, "Ö"), yet text as the code page reads them.
     for (const char *text : {"SPÄŤ", "PÄŤ", "ÄŽ", "ALARMĂ–1", "PÓŁNOC NÍŽE ÚŽ", "KAZÁN", "CZĘŚĆ", "RÓŻA"})
         QTest::addRow("code page: %s", text) << QString::fromUtf8(text) << false << "";
-    for (const char *text : {"Kazán", "KAZÁN", "ÉVA", "ŐR", "ÜZEM", "Hőfok", "čerpadlo"})
+    for (const char *text : {"Kazán", "KAZÁN", "ÉVA", "ŐR", "ÜZEM", "Hőfok", "čerpadlo", "Pest–Buda don’t é"})
         QTest::addRow("UTF-8: %s", text) << QString::fromUtf8(text) << true << "";
     QTest::newRow("UTF-8: Peña ő") << QStringLiteral("Peña ő") << true << "\"ñ\" (U+00F1)";
 }

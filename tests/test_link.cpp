@@ -5,7 +5,9 @@
 #include "linksettings.h"
 #include "seriallink.h"
 #include "simunit.h"
+#include "unfinishedreply.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
@@ -41,9 +43,10 @@ QString joinedFields(int count)
 
 // What goes on the line before the next command. Every reply of the unit
 // ends in "late", 300 ms after the rest of it; a read-out's lines take 2 s,
-// with a pause of 1.3 s 1.8 s in.
+// with a pause of 1.3 s 1.8 s in. The last reply asked for holds its "late"
+// back until the next exchange has its port open.
 enum earlierStep {
-    wholeStatus,      // takes "ok" and ends in 250 ms of silence, 50 ms before "late"
+    wholeStatus,      // takes "ok" and ends in 250 ms of silence, "late" held back
     cancelledStatus,  // cancelled at its first byte
     timedOutStatus,   // runs over its 500 ms time limit, while the unit holds back "late"
     cancelledReadout, // cancelled at its first line
@@ -92,6 +95,7 @@ private slots:
     void nextCommandAfterAnUnfinishedReply_data();
     void nextCommandAfterAnUnfinishedReply();
     void restTakenInBeforeTheCommandIsDropped();
+    void markLapsesAfterTheLongestReply();
 
 private:
     void takeStep(int step, simUnit &unit, QByteArray &commands);
@@ -557,8 +561,7 @@ void LinkTest::nextCommandAfterAnUnfinishedReply()
     unit.setFinalAnswer(finalAnswer + "late\r\n");
     unit.setRecordLines(3);
 
-    // The last reply asked for keeps its "late" until the next exchange has
-    // its port open, so that it never ends before that exchange begins.
+    // So that the rest never ends before the next exchange begins, however slow the machine.
     const qsizetype lastCommand = std::distance(std::find_if(before.crbegin(), before.crend(), sendsCommand),
                                                 before.crend()) - 1;
     QByteArray commands;
@@ -636,6 +639,29 @@ void LinkTest::restTakenInBeforeTheCommandIsDropped()
     while (link.readByte(byte))
         reply += byte;
     QCOMPARE(reply, QByteArray("ok\r\nlate\r\n"));
+}
+
+void LinkTest::markLapsesAfterTheLongestReply()
+{
+    simUnit unit; // a runtime folder of its own
+    QVERIFY(unit.mapAs(QStringLiteral("COM3")));
+    unfinishedReply cut;
+    cut.startOn(unit.devicePath());
+    cut.commandSent();
+    int listened = 0;
+    const auto listen = [&listened](const QDeadlineTimer &) {
+        ++listened;
+        return unfinishedReply::heard::silence;
+    };
+    using std::chrono::hours, std::chrono::milliseconds;
+    unfinishedReply next; // as another program on that device
+    next.startOn(unit.devicePath());
+    QCOMPARE(next.awaitQuiet(listen, hours(1)), unfinishedReply::wait::quiet);
+    QCOMPARE(listened, 1);
+    // Older than the limit: at once, and the mark is gone.
+    QCOMPARE(next.awaitQuiet(listen, milliseconds(0)), unfinishedReply::wait::quiet);
+    QCOMPARE(next.awaitQuiet(listen, hours(1)), unfinishedReply::wait::quiet);
+    QCOMPARE(listened, 1);
 }
 
 // Adds to commands what the step sends the unit.

@@ -409,20 +409,24 @@ void simUnit::send(const QByteArray &bytes)
             poll(&ready, 1, pollMs);
         }
         const auto written = std::chrono::steady_clock::now();
-        {
-            QMutexLocker lock(&mutex);
-            ++bytesSent;
-            if (i == 0)
-                answerWritten = written;
-            const std::chrono::steady_clock::duration meant = qMax<std::chrono::steady_clock::duration>(
-                pause, paced ? byteTime : std::chrono::steady_clock::duration());
-            if (lastWritten)
-                overrun = qMax(overrun, written - *lastWritten - meant);
-        }
+        const std::chrono::steady_clock::duration meant = qMax<std::chrono::steady_clock::duration>(
+            pause, isPaced() ? byteTime : std::chrono::steady_clock::duration());
+        noteSent(i == 0, lastWritten ? written - *lastWritten - meant : std::chrono::steady_clock::duration());
         lastWritten = written;
         if (++sentSinceCommand == goneAfter)
             vanish();
     }
+}
+
+// Counts a byte just put on the line, the first of its answer or not, with
+// how much longer than meant the quiet before it lasted.
+void simUnit::noteSent(bool first, std::chrono::steady_clock::duration overslept)
+{
+    QMutexLocker lock(&mutex);
+    ++bytesSent;
+    if (first)
+        answerWritten = std::chrono::steady_clock::now();
+    overrun = qMax(overrun, overslept);
 }
 
 // Waits for release(), looking at the stop flag meanwhile.

@@ -121,6 +121,7 @@ private:
     void pauseUntil(std::chrono::steady_clock::time_point end);
     void vanish();
     void awaitRelease();
+    void noteSent(bool first, std::chrono::steady_clock::duration overslept);
     bool isPaced() const;
     std::chrono::steady_clock::time_point throughAt(std::chrono::steady_clock::time_point ready) const;
     // Waits until a byte ready at `ready` is through the line.
