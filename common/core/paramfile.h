@@ -27,8 +27,9 @@ public:
     // A file that starts with a byte-order mark is read in the mark's
     // encoding (UTF-8, or UTF-16 in either byte order); a file without one
     // as UTF-8 only when its lines are valid UTF-8 and fewer of them read
-    // as no text that way than in the code page, otherwise in the code page. A line holding the character 0 (a NUL byte
-    // in an 8-bit file) marks the file as damaged.
+    // as no text that way than in the code page, otherwise in the code
+    // page. A line holding the character 0 (a NUL byte in an 8-bit file)
+    // marks the file as damaged.
     static paramFile read(const QString &path, int neededLines);
 
     // Lines after the form's that only the defaults file uses: link text,

@@ -11,7 +11,11 @@
 #include <unistd.h>
 #endif
 
-QString unfinishedReply::markFolder()
+namespace {
+
+// Folder of the marks: $XDG_RUNTIME_DIR/varlok/unfinished, or a folder of
+// this user's under the system's temporary folder.
+QString markFolder()
 {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty())
@@ -22,6 +26,8 @@ QString unfinishedReply::markFolder()
     return QDir::tempPath() + QStringLiteral("/varlok-%1/unfinished").arg(::getuid());
 #endif
 }
+
+} // namespace
 
 void unfinishedReply::startOn(const QString &device)
 {

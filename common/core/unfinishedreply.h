@@ -28,10 +28,6 @@ public:
     // How the wait for a quiet line ended.
     enum class wait { quiet, stopped, neverQuiet };
 
-    // Folder of the marks: $XDG_RUNTIME_DIR/varlok/unfinished, or a folder
-    // of this user's under the system's temporary folder.
-    static QString markFolder();
-
     // The exchange is on the line of this open device (its canonical path).
     void startOn(const QString &device);
     // Goes ahead at once when the line has no mark younger than limit (the
